@@ -1,0 +1,231 @@
+#include "app/platform.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/errors.h"
+
+namespace qm {
+
+namespace {
+
+SpecialFolderLookup& lookupOverride() {
+  static SpecialFolderLookup lookup;
+  return lookup;
+}
+
+std::string systemFolder(uint16_t csidl) {
+  if (csidl == CSIDL_LOCAL_APPDATA) {
+    const char* xdg = getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return xdg;
+    const char* home = getenv("HOME");
+    if (!home || !*home) return {};
+    return std::string(home) + "/.local/share";
+  }
+  if (csidl == CSIDL_PERSONAL)
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+  return {};
+}
+
+bool makePath(const std::string& path) {
+  std::string part;
+  size_t pos = 0;
+  while (pos != std::string::npos) {
+    pos = path.find('/', pos + 1);
+    part = path.substr(0, pos);
+    if (part.empty()) continue;
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  }
+  return DirectoryExists(path);
+}
+
+// Lower case for the letters a file name may carry: ASCII and Cyrillic.
+std::u16string foldCase(std::u16string s) {
+  for (auto& c : s) {
+    if (c >= u'A' && c <= u'Z') c += 32;
+    else if (c >= 0x410 && c <= 0x42F) c += 32;
+    else if (c == 0x401) c = 0x451;
+  }
+  return s;
+}
+
+}  // namespace
+
+void setSpecialFolderLookup(SpecialFolderLookup lookup) { lookupOverride() = std::move(lookup); }
+
+UString GetSpecialPath(uint16_t csidl) {
+  std::string path = lookupOverride() ? lookupOverride()(csidl) : systemFolder(csidl);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path.empty() || !makePath(path)) return {};
+  return fromUtf8(path);
+}
+
+[[noreturn]] void raiseFileError(const std::string& what, const std::string& path, int err) {
+  throw EInOutError(what + " \"" + path + "\". " + std::strerror(err));
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string resolveNameCase(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) return path;
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::u16string wanted = foldCase(fromUtf8(name));
+  DIR* d = opendir(dir.c_str());
+  if (!d) return path;
+  std::string found;
+  while (dirent* e = readdir(d)) {
+    if (foldCase(fromUtf8(e->d_name)) == wanted) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  if (found.empty()) return path;
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + found;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(resolveNameCase(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool CreateDirectory(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
+
+bool CopyFileOverwrite(const std::string& from, const std::string& to) {
+  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st;
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    return false;
+  }
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out, buf + done, n - done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        ok = false;
+        break;
+      }
+      done += w;
+    }
+    if (!ok) break;
+  }
+  ::close(in);
+  if (::close(out) != 0) ok = false;
+  return ok;
+}
+
+bool MoveFileNoReplace(const std::string& from, const std::string& to) {
+  // A plain rename would replace the target; a hard link fails when the target
+  // exists, which is the semantics the data folder relies on.
+  if (FileExists(to)) return false;
+  if (link(from.c_str(), to.c_str()) == 0) {
+    unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  // File systems without hard links: check-then-rename is the best left.
+  struct stat st;
+  if (stat(to.c_str(), &st) == 0) return false;
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
+File::File(const std::string& path, Mode mode) : path_(path) {
+  int flags = O_CLOEXEC;
+  std::string real = path;
+  switch (mode) {
+    case Read:
+      flags |= O_RDONLY;
+      real = resolveNameCase(path);
+      break;
+    case Rewrite:
+      flags |= O_WRONLY | O_CREAT | O_TRUNC;
+      break;
+    case Append:
+      flags |= O_WRONLY | O_CREAT | O_APPEND;
+      real = resolveNameCase(path);
+      break;
+  }
+  fd_ = open(real.c_str(), flags, 0644);
+  if (fd_ < 0) raiseFileError(mode == Read ? "Cannot open file" : "Cannot create file", path, errno);
+  struct stat st;
+  if (fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    raiseFileError("Cannot open file", path, EISDIR);
+  }
+}
+
+File::~File() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void File::seek(int64_t offset) {
+  if (lseek(fd_, offset, SEEK_SET) < 0) raiseFileError("Cannot seek in file", path_, errno);
+}
+
+size_t File::read(void* buf, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    ssize_t r = ::read(fd_, static_cast<char*>(buf) + done, n - done);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) raiseFileError("Cannot read file", path_, errno);
+    if (r == 0) break;
+    done += size_t(r);
+  }
+  return done;
+}
+
+void File::write(const void* buf, size_t n) {
+  size_t done = 0;
+  while (done < n) {
+    ssize_t w = ::write(fd_, static_cast<const char*>(buf) + done, n - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) raiseFileError("Cannot write file", path_, w < 0 ? errno : ENOSPC);
+    done += size_t(w);
+  }
+}
+
+void File::close() {
+  if (fd_ < 0) return;
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) raiseFileError("Cannot close file", path_, errno);
+}
+
+void DeleteFile(const std::string& path) {
+  if (unlink(resolveNameCase(path).c_str()) != 0) raiseFileError("Cannot delete file", path, errno);
+}
+
+void RenameFile(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) raiseFileError("Cannot rename file", from, errno);
+}
+
+}  // namespace qm

@@ -1,0 +1,71 @@
+#pragma once
+// The question bank: nine level pools filled from the bank file, and the data
+// folder the game keeps its files in.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/strings.h"
+
+namespace qm {
+
+struct quest {
+  UString qs, ans1, ans2, ans3, ans4;
+  int32_t nans = 0;
+  int32_t addr = 0;  // picture offset in the pack
+  int32_t size = 0;  // picture length; 0: no picture
+};
+
+constexpr int kLevels = 9;
+constexpr int kPoolSize = 1000;
+
+// Positions are 1-based as the game counts them: levelPool[k][i], k 1..9,
+// i 1..1000. Entries past levelCount[k] are left over and never read.
+using LevelPool = std::array<std::array<quest, kPoolSize + 1>, kLevels + 1>;
+
+// The part of the shared game state that the data files fill.
+struct GameData {
+  UString dataRoot;  // per-user application data, no trailing separator
+  UString questionKey, pictureKey;
+  UString bankTitle, picturePackName;
+  std::unique_ptr<LevelPool> levelPoolStore = std::make_unique<LevelPool>();
+  LevelPool& levelPool = *levelPoolStore;
+  std::array<int32_t, kLevels + 1> levelCount{};
+
+  GameData() = default;
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+
+  std::string dataFolder() const;  // dataRoot + "/Pellomar/"
+};
+
+// Questions a game takes from each level: two of levels 1, 2, 4, 5, 7, 8 and
+// one of levels 3, 6, 9.
+int questionsPerGame(int level);
+
+// Copies fn from the current folder into the data folder, unscrambles it there,
+// reads it into the pools and deletes the plain copy; copies the picture pack
+// the bank names. Raises EInOutError, EConvertError or EBankError.
+void loadq(GameData& d, const UString& fn);
+
+// A picture pack name the game accepts: a plain file name.
+bool isPlainFileName(const UString& name);
+
+// Cuts one picture out of the pack copy into the data folder's "image.jpg".
+void decodeimage(const GameData& d, int32_t sk, int32_t size);
+
+struct InterfacePicture {
+  const char* name;
+  int32_t offset;
+  int32_t length;
+};
+// In the order they are extracted.
+extern const std::array<InterfacePicture, 8> kInterfacePictures;
+
+// Extracts each interface picture to "image.jpg" and moves it to its own name;
+// a picture already there stays. afterLogo runs right after the logo's move.
+void extractInterfacePictures(const GameData& d, const std::function<void()>& afterLogo = {});
+
+}  // namespace qm

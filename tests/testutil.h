@@ -1,0 +1,76 @@
+#pragma once
+// Shared fixtures: a private start folder and data folders for each test, and
+// deterministic stand-ins for the clock and the random generator.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/seams.h"
+#include "app/strings.h"
+
+namespace qmtest {
+
+namespace fs = std::filesystem;
+
+// A fresh folder tree: start/ is the current folder (where the game's files lie),
+// appdata/ and documents/ stand for the user's special folders.
+class TempFolders {
+ public:
+  TempFolders();
+  ~TempFolders();
+  fs::path root, start, appdata, documents;
+  fs::path dataFolder() const { return appdata / "Pellomar"; }
+
+ private:
+  fs::path savedCwd_;
+};
+
+std::string readFile(const fs::path& p);
+void writeFile(const fs::path& p, const std::string& bytes);
+
+// Scrambles text (given as UTF-8, stored as Windows-1251) into a bank file.
+void writeBank(const fs::path& p, const std::string& utf8Text);
+
+// A bank text with n records of every level (each "L<level> Q<i>"), lines
+// joined with eol; level 0 names the header only.
+std::string bankText(int perLevel, const std::string& pack = "pics.qmpak",
+                     const std::string& eol = "\r\n");
+
+// A bank record's nine lines.
+std::string record(const std::string& q, const std::string& level, const std::string& nans = "1",
+                   const std::string& addr = "0", const std::string& size = "0",
+                   const std::string& eol = "\r\n");
+
+class FixedClock : public qm::Clock {
+ public:
+  qm::DateTime t{2026, 12, 13, 10, 20, 30, 0};
+  int64_t mono = 0;
+  qm::DateTime now() override { return t; }
+  int64_t monotonicMs() override { return mono; }
+  void advance(int64_t ms) {
+    t = qm::DateTime::fromMsec(t.toMsec() + ms);
+    mono += ms;
+  }
+};
+
+// Plays back queued values (each taken modulo n); with none queued, R(n) is 0.
+class ScriptedRandom : public qm::Random {
+ public:
+  std::deque<int> queue;
+  std::vector<int> asked;  // the n of every call
+  int reseeds = 0;
+  void reseed() override { ++reseeds; }
+  int32_t R(int32_t n) override {
+    asked.push_back(n);
+    if (n <= 0) return 0;
+    if (queue.empty()) return 0;
+    int v = queue.front();
+    queue.pop_front();
+    return v % n;
+  }
+};
+
+}  // namespace qmtest
