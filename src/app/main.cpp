@@ -1,1 +1,4 @@
-int main() { return 0; }
+// Quizmonarch: start-up.
+#include "app/startup.h"
+
+int main() { return qm::runProgram(); }

@@ -1,0 +1,232 @@
+#include "app/canvas.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <cmath>
+#include <map>
+
+namespace qm {
+
+namespace {
+
+QColor qcolor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+struct FaceMetrics {
+  int unitsPerEm = 2048, winAscent = 0, winDescent = 0;
+};
+
+const char* kTahomaFile = "/usr/share/wine/fonts/tahoma.ttf";
+
+struct FaceInfo {
+  QString family;
+  FaceMetrics metrics;
+  FaceInfo() {
+    const int id = QFile::exists(kTahomaFile) ? QFontDatabase::addApplicationFont(kTahomaFile) : -1;
+    const QStringList fams = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+    family = fams.isEmpty() ? QStringLiteral("DejaVu Sans") : fams.first();
+    QFont f(family);
+    f.setPixelSize(2048);
+    QRawFont raw = QRawFont::fromFont(f);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    metrics.unitsPerEm = int(raw.unitsPerEm()) > 0 ? int(raw.unitsPerEm()) : 2048;
+    if (os2.size() >= 78) {
+      auto u16 = [&](int at) { return (uint8_t(os2[at]) << 8) | uint8_t(os2[at + 1]); };
+      metrics.winAscent = u16(74);
+      metrics.winDescent = u16(76);
+    } else {  // no OS/2 table: Qt's own ascent and descent stand in
+      QFontMetricsF fm(f);
+      metrics.winAscent = int(std::lround(fm.ascent()));
+      metrics.winDescent = int(std::lround(fm.descent()));
+    }
+  }
+};
+
+const FaceInfo& face() {
+  static const FaceInfo info;
+  return info;
+}
+
+}  // namespace
+
+const QString& Fonts::family() { return face().family; }
+
+int Fonts::pixelHeight(int points) {
+  // MulDiv rounds half away from zero.
+  const long long n = (long long)points * 96;
+  return int(n >= 0 ? (n + 36) / 72 : -((-n + 36) / 72));
+}
+
+QFont Fonts::font(int points) {
+  QFont f(family());
+  f.setPixelSize(std::max(1, pixelHeight(points)));
+  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setKerning(false);
+  return f;
+}
+
+int Fonts::ascent(int points) {
+  const FaceMetrics& m = face().metrics;
+  return int(std::lround(double(m.winAscent) * std::max(1, pixelHeight(points)) / m.unitsPerEm));
+}
+
+int Fonts::textHeight(int points) {
+  const FaceMetrics& m = face().metrics;
+  const int px = std::max(1, pixelHeight(points));
+  return ascent(points) + int(std::lround(double(m.winDescent) * px / m.unitsPerEm));
+}
+
+TCanvas::TCanvas(std::function<QImage*()> target, std::function<void()> changed)
+    : target_(std::move(target)), changed_(std::move(changed)) {}
+
+QImage& TCanvas::surface() { return *target_(); }
+
+void TCanvas::done() {
+  if (changed_) changed_();
+}
+
+void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
+  QImage& img = surface();
+  QPainter p(&img);
+  p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), qcolor(Brush.Color()));
+  p.end();
+  done();
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  QImage& img = surface();
+  QPainter p(&img);
+  if (Brush.Style != bsClear && x2 > x1 && y2 > y1)
+    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), qcolor(Brush.Color()));
+  // The outline runs through the outermost pixels of [x1, x2) x [y1, y2); a
+  // wider pen spreads to both sides of it.
+  const int w = std::max(1, Pen.Width), off = w / 2;
+  const int L = x1 - off, T = y1 - off, R = x2 - 1 - off, B = y2 - 1 - off;
+  const QColor pc = qcolor(Pen.Color);
+  if (x2 > x1 && y2 > y1) {
+    p.fillRect(QRect(L, T, R - L + w, w), pc);
+    p.fillRect(QRect(L, B, R - L + w, w), pc);
+    p.fillRect(QRect(L, T, w, B - T + w), pc);
+    p.fillRect(QRect(R, T, w, B - T + w), pc);
+  }
+  p.end();
+  done();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  QImage& img = surface();
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const double w = x2 - x1, h = y2 - y1;
+  if (Brush.Style != bsClear && w > 0 && h > 0) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(qcolor(Brush.Color()));
+    p.drawEllipse(QRectF(x1, y1, w, h));
+  }
+  if (w > 0 && h > 0) {
+    QPen pen(qcolor(Pen.Color));
+    pen.setWidth(Pen.Width <= 1 ? 0 : Pen.Width);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, std::max(0.0, w - 1), std::max(0.0, h - 1)));
+  }
+  p.end();
+  done();
+}
+
+namespace {
+
+// A one-pixel line from (x1, y1) towards (x2, y2), end point left out.
+void thinLine(QImage& img, int x1, int y1, int x2, int y2, QRgb c) {
+  int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1, err = dx + dy;
+  while (!(x1 == x2 && y1 == y2)) {
+    if (img.valid(x1, y1)) img.setPixel(x1, y1, c);
+    int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x1 += sx;
+    if (e2 <= dx) err += dx, y1 += sy;
+  }
+}
+
+}  // namespace
+
+void TCanvas::wideLine(QImage& img, int x1, int y1, int x2, int y2) {
+  if (Pen.Width <= 1) {
+    thinLine(img, x1, y1, x2, y2, qcolor(Pen.Color).rgb());
+    return;
+  }
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(qcolor(Pen.Color), Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  if (points.empty()) return;
+  QImage& img = surface();
+  if (Brush.Style != bsClear) {
+    QPolygonF poly;
+    for (const TPoint& pt : points) poly << QPointF(pt.X + 0.5, pt.Y + 0.5);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(qcolor(Brush.Color()));
+    p.drawPolygon(poly, Qt::OddEvenFill);
+  }
+  for (size_t i = 0; i < points.size(); ++i) {
+    const TPoint& a = points[i];
+    const TPoint& b = points[(i + 1) % points.size()];
+    wideLine(img, a.X, a.Y, b.X, b.Y);
+  }
+  done();
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void TCanvas::LineTo(int x, int y) {
+  wideLine(surface(), penX_, penY_, x, y);
+  penX_ = x;
+  penY_ = y;
+  done();
+}
+
+void TCanvas::Pixels(int x, int y, TColor c) {
+  QImage& img = surface();
+  if (img.valid(x, y)) img.setPixel(x, y, qcolor(c).rgb());
+  done();
+}
+
+TColor TCanvas::Pixels(int x, int y) {
+  QImage& img = surface();
+  if (!img.valid(x, y)) return 0xFFFFFFFF;
+  return img.pixel(x, y) & 0xFFFFFF;
+}
+
+int TCanvas::TextWidth(const UString& text) const {
+  return QFontMetrics(Fonts::font(Font.Size)).horizontalAdvance(QString::fromStdU16String(text));
+}
+
+int TCanvas::TextHeight(const UString&) const { return Fonts::textHeight(Font.Size); }
+
+void TCanvas::TextOut(int x, int y, const UString& text) {
+  QImage& img = surface();
+  QPainter p(&img);
+  const QString s = QString::fromStdU16String(text);
+  const QFont f = Fonts::font(Font.Size);
+  if (Brush.Style != bsClear)
+    p.fillRect(QRect(x, y, TextWidth(text), TextHeight(text)), qcolor(Brush.Color()));
+  p.setFont(f);
+  p.setPen(qcolor(Font.Color));
+  p.drawText(QPoint(x, y + Fonts::ascent(Font.Size)), s);
+  p.end();
+  done();
+}
+
+}  // namespace qm

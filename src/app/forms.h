@@ -1,0 +1,240 @@
+#pragma once
+// The form framework the game is written against: windows, image boxes with
+// their canvas, timers, an edit box and a label over Qt Widgets. The game above
+// this layer includes no Qt widget header.
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/canvas.h"
+#include "app/strings.h"
+
+class QWidget;
+class QTimer;
+class QLineEdit;
+class QLabel;
+
+namespace qm {
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+using TShiftState = unsigned;  // modifier bits; the game never reads them
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
+
+// Where an error that ends a handler is reported; the default shows the
+// framework's message box. Tests install their own.
+class ErrorReporter {
+ public:
+  virtual ~ErrorReporter() = default;
+  virtual void report(const std::string& message) = 0;
+};
+void setErrorReporter(ErrorReporter* r);  // nullptr: the message box
+// Runs one handler: an error it raises is reported and goes no further.
+void guarded(const std::function<void()>& handler);
+
+class TForm;
+
+// A picture: a JPEG loaded from a file, or a bitmap the game draws on.
+class TPicture {
+ public:
+  void LoadFromFile(const UString& path);  // JPEG by the extension "jpg"
+  QImage& Bitmap();                        // the picture as a bitmap, to draw on
+  bool empty() const { return image_.isNull(); }
+  bool isJpeg() const { return jpeg_; }
+  const QImage& image() const { return image_; }
+
+ private:
+  friend class TImage;
+  friend class TImageList;
+  explicit TPicture(class TImage* owner) : owner_(owner) {}
+  TImage* owner_;
+  QImage image_;
+  bool jpeg_ = false;
+};
+
+class TImage : public TObject {
+ public:
+  explicit TImage(TForm* owner);
+  ~TImage() override;
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void Left(int v);
+  void Top(int v);
+  void Width(int v);
+  void Height(int v);
+  void SetBounds(int l, int t, int w, int h);
+  bool Stretch = false;
+  bool Center = false;
+
+  TPicture Picture;
+  // First use on a box without a picture makes a bitmap of the box's size;
+  // drawing on a box that holds a JPEG is an error.
+  TCanvas* Canvas();
+  // A bitmap of another size than the box is dropped, so that the next drawing
+  // gets a surface of the box's size (the classic bitmap keeps its size).
+  void FitBitmap();
+
+  TMouseEvent OnMouseDown, OnMouseUp;
+  TNotifyEvent OnMouseEnter, OnMouseLeave;
+
+  QWidget* widget() const;
+  void repaint();
+
+ private:
+  friend class TPicture;
+  class Box;
+  Box* box_;
+  std::unique_ptr<TCanvas> canvas_;
+};
+
+class TTimer : public TObject {
+ public:
+  explicit TTimer(TForm* owner);
+  ~TTimer() override;
+  bool Enabled() const { return enabled_; }
+  void Enabled(bool v);  // a new value starts the interval anew
+  int Interval() const { return interval_; }
+  void Interval(int ms);
+  TNotifyEvent OnTimer;
+  void tick();  // what the event loop does when the interval ends; tests call it
+
+ private:
+  void restart();
+  bool enabled_ = true;
+  int interval_ = 1000;
+  std::unique_ptr<QTimer> timer_;
+};
+
+class TEdit : public TObject {
+ public:
+  TEdit(TForm* owner, int left, int top, int width, int height);
+  UString Text() const;
+  void Text(const UString& s);
+  QLineEdit* widget() const { return edit_; }
+
+ private:
+  QLineEdit* edit_;
+};
+
+class TLabel : public TObject {
+ public:
+  TLabel(TForm* owner, int left, int top, const UString& caption, int pixelHeight, TColor color);
+  QLabel* widget() const { return label_; }
+
+ private:
+  QLabel* label_;
+};
+
+class TImageList : public TObject {
+ public:
+  TImageList(int width, int height) : width_(width), height_(height) {}
+  void Add(const QImage& img);
+  int Count() const { return int(images_.size()); }
+  void GetBitmap(int index, TPicture& picture) const;
+
+ private:
+  int width_, height_;
+  std::vector<QImage> images_;
+};
+
+enum TPosition { poDesigned, poScreenCenter, poDesktopCenter };
+enum TWindowState { wsNormal, wsMaximized };
+
+class TForm : public TObject {
+ public:
+  // A borderless window with the given client size.
+  TForm(int clientWidth, int clientHeight);
+  ~TForm() override;
+
+  TColor Color() const { return color_; }
+  void Color(TColor c);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void Left(int v);
+  void Top(int v);
+  void SetBounds(int l, int t, int w, int h);
+  TPosition Position = poDesigned;
+  void WindowState(TWindowState s);  // maximised: the screen's available area
+  void Cursor(int id);               // a registered screen cursor
+  UString Caption;
+
+  // The window's own surface, beneath its image boxes.
+  TCanvas* Canvas();
+
+  void Show();   // visible and active; OnActivate has run when it returns
+  void Close();  // asks OnCloseQuery; hides; closing the main form ends the program
+  bool Visible() const;
+  bool Active() const;
+
+  TNotifyEvent OnCreate, OnActivate, OnClose, OnResize;
+  TCloseQueryEvent OnCloseQuery;
+  TKeyPressEvent OnKeyPress;
+
+  QWidget* widget() const;
+
+ private:
+  friend class TImage;
+  friend class Application;
+  class Window;
+  void activated();  // this form became the program's active form
+  void closeRequested(bool& accept);
+  void resized();
+  void deactivated();
+  Window* window_;
+  TColor color_ = 0xF0F0F0;
+  QImage surface_;
+  std::unique_ptr<TCanvas> canvas_;
+  int lastW_ = -1, lastH_ = -1;
+};
+
+// The program object: start-up, the main form and the forms' activation.
+class Application {
+ public:
+  static void Initialize();
+  static void Title(const UString& t);
+  static UString Title();
+  static bool MainFormOnTaskBar;
+  // Creates a form; the first created is the main form.
+  template <class T>
+  static void CreateForm(T*& ref) {
+    ref = new T();
+    registerForm(ref);
+    if (ref->OnCreate) guarded([&] { ref->OnCreate(ref); });
+  }
+  static int Run();  // shows the main form, runs the event loop until it closes
+  static TForm* MainForm();
+  static TForm* ActiveForm();
+  static void Terminate();
+  static void destroyForms();  // tests: tears down every form
+
+ private:
+  friend class TForm;
+  static void registerForm(TForm* f);
+  static void setActive(TForm* f);
+  static void formHidden(TForm* f);
+};
+
+// Screen cursors registered by number.
+namespace Screen {
+void Cursor(int id, const QImage& image, int hotX, int hotY);
+}
+// The program's own cursor resources, by name ("ZCURSOR_PEN").
+bool LoadCursor(const std::string& name, QImage& image, int& hotX, int& hotY);
+
+}  // namespace qm

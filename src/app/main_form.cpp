@@ -1,0 +1,118 @@
+#include "app/main_form.h"
+
+#include "data/keys.h"
+#include "dialogs/start_menu.h"
+#include "data/scramble.h"
+
+namespace qm {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr int kPenCursor = 100;
+}
+
+void usePenCursor(TForm* form) {
+  QImage image;
+  int hx = 0, hy = 0;
+  if (LoadCursor("ZCURSOR_PEN", image, hx, hy)) Screen::Cursor(kPenCursor, image, hx, hy);
+  form->Cursor(kPenCursor);
+}
+
+TForm1::TForm1() : TForm(800, 600) {
+  Caption = u"Form1";
+  Color(0xF0F0F0);  // the design colour; FormCreate makes it black
+  auto image = [this](int l, int t, int w, int h) {
+    auto* img = new TImage(this);
+    img->SetBounds(l, t, w, h);
+    return img;
+  };
+  Image1 = image(624, 40, 160, 400);
+  Image2 = image(24, 480, 105, 105);
+  Image3 = image(240, 232, 105, 105);
+  Image3->Center = true;
+  Image3->Stretch = true;
+  Image4 = image(8, 8, 50, 40);
+  Image5 = image(79, 8, 50, 40);
+  Image6 = image(152, 8, 50, 40);
+  Image7 = image(224, 8, 50, 40);
+  for (TImage* icon : {Image4, Image5, Image6, Image7}) icon->Stretch = true;
+  Image8 = image(504, 8, 25, 25);
+  Image9 = image(296, 8, 200, 40);
+
+  Timer1 = new TTimer(this);
+  Timer1->Enabled(false);
+  Timer1->Interval(100);
+  Timer2 = new TTimer(this);
+  Timer2->Enabled(false);
+  Timer2->Interval(1000);
+  Timer3 = new TTimer(this);
+  Timer3->Interval(200);
+
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnActivate = [this](TObject* s) { FormActivate(s); };
+  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  OnResize = [this](TObject* s) { FormResize(s); };
+  Image2->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image2MouseUp(s, b, sh, x, y);
+  };
+  Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+  Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
+  Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };
+}
+
+void TForm1::FormCreate(TObject*) {
+  GameState& g = G();
+  g.keepLifelines = false;
+  g.fiftyAvailable = g.audienceAvailable = g.phoneAvailable = true;
+  g.canexit = false;
+  Randomize();
+  g.resizeCount = 0;
+  g.curq.qs = g.curq.ans1 = g.curq.ans2 = g.curq.ans3 = g.curq.ans4 = UString();
+  g.curq.nans = 0;
+  g.step = 1;
+  WindowState(wsMaximized);
+  Color(clBlack);
+  usePenCursor(this);
+  buildKeys(g.questionKey, g.pictureKey);
+  loadq(u"basic.qmdat");
+}
+
+void TForm1::FormActivate(TObject*) { G().typedKeys.clear(); }
+
+void TForm1::FormCloseQuery(TObject*, bool& CanClose) { CanClose = G().canexit; }
+
+void TForm1::Timer1Timer(TObject*) {
+  Form2->Show();
+  Timer1->Enabled(false);
+}
+
+void TForm1::setcanpress(bool cnp) { G().canpress = cnp; }
+void TForm1::setcanexit(bool cnex) { G().canexit = cnex; }
+
+void TForm1::setname(const UString& nm) {
+  GameState& g = G();
+  g.playerName = nm;
+  g.step = 1;
+  g.totalPoints = 0;
+  g.fiftyAvailable = g.audienceAvailable = g.phoneAvailable = true;
+  Image4->Picture.LoadFromFile(picturePath("50.jpg"));
+  Image5->Picture.LoadFromFile(picturePath("aud.jpg"));
+  Image6->Picture.LoadFromFile(picturePath("call.jpg"));
+  setball(g.step);
+  g.gameStartTime = clock().now();
+  TCanvas* c = Image9->Canvas();
+  c->Pen.Color = Color();
+  c->Brush.Color(Color());
+  c->Rectangle(0, 0, Image9->Width(), Image9->Height());
+}
+
+void TForm1::code(const UString& path, const UString& fn) { qm::code(G().questionKey, path, fn); }
+void TForm1::decodeimage(int32_t sk, int32_t size) { qm::decodeimage(G(), sk, size); }
+void TForm1::loadq(const UString& fn) { qm::loadq(G(), fn); }
+
+UString TForm1::picturePath(const char* name) const {
+  return G().dataRoot + u"/Pellomar/" + fromUtf8(name);
+}
+
+}  // namespace qm

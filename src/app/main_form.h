@@ -1,0 +1,84 @@
+#pragma once
+// The main window: the game's stage, and the owner of the shared game state.
+// Its methods are spread over the files of the parts they belong to.
+#include "app/forms.h"
+#include "app/game_state.h"
+
+namespace qm {
+
+class TForm1 : public TForm {
+ public:
+  TForm1();
+
+  // In creation order, which is also the painting order.
+  TImage* Image1;  // side panel: ladder, audience chart, speech bubble
+  TImage* Image2;  // question board
+  TImage* Image3;  // picture area
+  TImage* Image4;  // fifty-fifty
+  TImage* Image5;  // audience poll
+  TImage* Image6;  // phone a friend
+  TImage* Image7;  // take the points
+  TImage* Image8;  // exit control
+  TImage* Image9;  // clock display
+  TTimer* Timer1;  // opens the start menu once after the first layout
+  TTimer* Timer2;  // the answer reveal
+  TTimer* Timer3;  // the timed series' clock
+
+  // Start-up and shared state (main_form.cpp).
+  void FormCreate(TObject* Sender);
+  void FormActivate(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void Timer1Timer(TObject* Sender);
+  void setcanpress(bool cnp);
+  void setcanexit(bool cnex);
+  void setname(const UString& nm);
+
+  // Game data.
+  void code(const UString& path, const UString& fn);
+  void decodeimage(int32_t sk, int32_t size);
+  void loadq(const UString& fn);
+  UString picturePath(const char* name) const;  // dataRoot + "/Pellomar/" + name
+
+  // Layout (screen/layout.cpp).
+  void FormResize(TObject* Sender);
+
+  // Question board (screen/board.cpp).
+  void butt(int n, TColor col, const UString& tx);
+  void getstrings(const UString& s, UString& s1, UString& s2, int& sz);
+  void Image2MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // Points ladder (screen/ladder.cpp).
+  void setball(int ps);
+
+  // Steps (game/steps.cpp).
+  void startstep();
+  void change();
+
+  // Reveal (game/reveal.cpp).
+  void Timer2Timer(TObject* Sender);
+
+  // Game over (game/gameover.cpp).
+  void gameover(bool getmoney);
+  void takemoney();
+
+  // Timed series (game/timed.cpp).
+  void SetTimeGame();
+  void SetSimpleGame();
+  bool IsTimeGame() const;
+  bool IsEndTimeGame() const;
+  void closeTimeGame();
+  void SetNewTGame();
+  int32_t TimeToEnd();
+  void Timer3Timer(TObject* Sender);
+
+  // Speech bubble (lifelines/bubble.cpp).
+  void friendmessage(const UString& msg);
+  int numberofstrings(const UString& tx);
+};
+
+extern TForm1* Form1;
+
+// Registers the pen cursor as screen cursor 100 and gives it to the form.
+void usePenCursor(TForm* form);
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+// The game-over window: the result, and the way on.
+#include "app/forms.h"
+#include "dialogs/buttons.h"
+
+namespace qm {
+
+class TForm4 : public TForm {
+ public:
+  TForm4();
+  TImage* Image1;  // background surface: frame and the result lines
+  TImage* Image2;  // "Новая игра" or "Далее..."
+  TImage* Image3;  // "Выход"
+  bool gameOverCanClose = false;
+
+  void FormCreate(TObject* Sender);
+  void FormActivate(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void Image2MouseUp(TObject* Sender, TMouseButton, TShiftState, int, int);
+  void Image3MouseUp(TObject* Sender, TMouseButton, TShiftState, int, int);
+
+  // "Далее..." while a timed series goes on, "Новая игра" otherwise.
+  UString firstCaption() const;
+  PlateButton firstButton() const;
+  PlateButton exitButton() const;
+};
+
+extern TForm4* Form4;
+
+}  // namespace qm

@@ -1,0 +1,43 @@
+#include "game/rules.h"
+
+#include <cstdio>
+
+namespace qm {
+
+int levelOfStep(int step) {
+  static constexpr int kLevel[16] = {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 7, 7, 8, 8, 9};
+  return step >= 1 && step <= kSteps ? kLevel[step] : 0;
+}
+
+int32_t winnings(int step, bool getmoney) {
+  if (step < 1 || step > 16) return 0;
+  if (getmoney) return kLadder[step - 1];  // the last rung answered right
+  // A loss keeps the last guaranteed rung reached: 5 (30) or 10 (300).
+  if (step >= 16) return 0;
+  if (step > 10) return kLadder[10];
+  if (step > 5) return kLadder[5];
+  return 0;
+}
+
+UString unitWord(int32_t w) {
+  if (w == 1) return u"балл";
+  if (w >= 2 && w <= 4) return u"балла";
+  return u"баллов";
+}
+
+UString totalUnitWord(int32_t t) {
+  const int32_t h = t % 100, d = t % 10;
+  if (h >= 5 && h <= 19) return u"баллов";
+  if (d == 1) return u"балл";
+  if (d >= 2 && d <= 4) return u"балла";
+  return u"баллов";
+}
+
+UString logDateLine(const DateTime& t) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "[%02d.%02d.%04d   %02d:%02d:%02d]", t.day, t.month, t.year, t.hour,
+                t.minute, t.second);
+  return fromUtf8(buf);
+}
+
+}  // namespace qm

@@ -1,0 +1,24 @@
+#pragma once
+// Fitting the question into one or two lines of the question plate.
+#include <functional>
+
+#include "app/strings.h"
+
+namespace qm {
+
+// Text width in pixels at a font size in points.
+using MeasureText = std::function<int(const UString& text, int points)>;
+
+// The part of s before its n-th space counted from the end; the last character
+// is never looked at, so a trailing space does not count. With fewer than n
+// such spaces the whole of s.
+UString lastwords(const UString& s, int n);
+
+// Splits the question s for a board of W x H: first line, second line (empty
+// when one is enough) and the font size. Only the first line is fitted; it
+// shrinks to half the base size before a word moves down. A text that cannot
+// be split so gets its shortest non-empty first line at the size computed for it.
+void fitQuestion(const UString& s, int W, int H, const MeasureText& width, UString& s1,
+                 UString& s2, int& sz);
+
+}  // namespace qm

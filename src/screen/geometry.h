@@ -1,0 +1,38 @@
+#pragma once
+// Where the main window's areas and the board's plates lie, from the sizes alone.
+#include <array>
+
+#include "app/canvas.h"
+
+namespace qm {
+
+struct Bounds {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+struct MainLayout {
+  Bounds panel;    // Image1, the side panel
+  Bounds board;    // Image2, the question board
+  Bounds picture;  // Image3, the picture area
+  int exitLeft = 0;   // Image8
+  int clockLeft = 0;  // Image9
+};
+
+// The layout for a window of W x H, computed the way the classic desktop did:
+// floating-point steps in extended precision, truncated toward zero.
+MainLayout computeLayout(int W, int H);
+
+struct Plate {
+  std::array<TPoint, 6> points;  // from the left tip, clockwise
+  std::array<int, 4> hit{};      // left, right, top, bottom (inclusive); plates 1..4
+};
+
+// Plate n (1..4 answers A..D, 5 the question) on a board of W x H.
+Plate plateGeometry(int n, int W, int H);
+
+// The ladder's middle line of rung q on a panel H pixels high.
+int rungY(int q, int H);
+// Round to nearest, ties to even.
+int roundHalfEven(double v);
+
+}  // namespace qm

@@ -1,0 +1,42 @@
+// The points ladder on the side panel.
+#include "app/main_form.h"
+#include "game/rules.h"
+#include "screen/geometry.h"
+
+namespace qm {
+
+void TForm1::setball(int ps) {
+  TCanvas* c = Image1->Canvas();
+  const int W = Image1->Width(), H = Image1->Height();
+  c->Font.Size = roundHalfEven(H / 30.0);
+  c->Pen.Color = RGB(0x99, 0x99, 0xFF);
+  c->Brush.Color(clBlack);
+  c->Rectangle(0, 0, W, H);
+
+  const int hw = W / 2;
+  if (hw >= 2) {
+    // Concentric ellipses, each smaller and brighter: a green halo around the
+    // current rung.
+    const int cy = rungY(ps, H), r30 = H / 30;
+    for (int i = 2; i <= hw; ++i) {
+      const TColor col = RGB(0, (255 * i) / hw, (85 * i) / hw);
+      c->Pen.Color = col;
+      c->Brush.Color(col);
+      const int rx = hw - i + 1, ry = (r30 * (hw - i + 1)) / hw;
+      c->Ellipse(hw - rx, cy - ry, hw + rx, cy + ry);
+    }
+  }
+  for (int q = 1; q <= kSteps; ++q) {
+    const UString text = IntToStr(kLadder[size_t(q)]);
+    c->Pen.Color = clBlack;
+    c->Brush.Color(clBlack);
+    const int X = hw - c->TextWidth(text) / 2;
+    const int Y = rungY(q, H) - c->TextHeight(text) / 2;
+    c->Font.Color = q < ps ? RGB(0x00, 0xFF, 0x00) : q == ps ? clWhite : RGB(0x88, 0x88, 0x88);
+    if (q % 5 == 0) c->Font.Color = RGB(0xFF, 0xFF, 0x55);
+    c->Brush.Style = bsClear;
+    c->TextOut(X, Y, text);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,67 @@
+// The main window's layout pass: every area placed from the window's size and
+// redrawn from the game state.
+#include "app/main_form.h"
+#include "data/bank.h"
+#include "screen/controls.h"
+#include "screen/geometry.h"
+
+namespace qm {
+
+namespace {
+
+void clearBox(TImage* box, TColor c) {
+  TCanvas* cv = box->Canvas();
+  cv->Pen.Color = c;
+  cv->Brush.Color(c);
+  cv->Rectangle(0, 0, box->Width(), box->Height());
+}
+
+}  // namespace
+
+void drawExitRest(TImage* box, TColor background) {
+  TCanvas* c = box->Canvas();
+  const int W = box->Width(), H = box->Height();
+  c->Pen.Color = background;
+  c->Brush.Color(background);
+  c->Rectangle(0, 0, W, H);
+  c->Pen.Color = clRed;
+  c->Pen.Width = 1;
+  c->MoveTo(0, 0);
+  c->LineTo(W - 1, H - 1);
+  c->MoveTo(W - 1, 0);
+  c->LineTo(0, H - 1);
+}
+
+void TForm1::FormResize(TObject*) {
+  GameState& g = G();
+  const MainLayout m = computeLayout(Width(), Height());
+  Image1->SetBounds(m.panel.Left, m.panel.Top, m.panel.Width, m.panel.Height);
+  Image2->SetBounds(m.board.Left, m.board.Top, m.board.Width, m.board.Height);
+  Image3->SetBounds(m.picture.Left, m.picture.Top, m.picture.Width, m.picture.Height);
+  Image8->Left(m.exitLeft);
+  Image9->Left(m.clockLeft);
+  for (TImage* box : {Image1, Image2, Image8, Image9}) box->FitBitmap();
+
+  clearBox(Image2, Color());
+  drawExitRest(Image8, Color());
+  clearBox(Image9, Color());
+  setball(g.step);
+
+  extractInterfacePictures(g, [&] { Image3->Picture.LoadFromFile(picturePath("logo.jpg")); });
+
+  butt(1, clBlack, g.curq.ans1);
+  butt(2, clBlack, g.curq.ans2);
+  butt(3, clBlack, g.curq.ans3);
+  butt(4, clBlack, g.curq.ans4);
+  butt(5, clBlack, g.curq.qs);
+
+  if (++g.resizeCount == 1) {
+    Timer1->Enabled(true);
+    Image4->Picture.LoadFromFile(picturePath("50.jpg"));
+    Image5->Picture.LoadFromFile(picturePath("aud.jpg"));
+    Image6->Picture.LoadFromFile(picturePath("call.jpg"));
+    Image7->Picture.LoadFromFile(picturePath("take.jpg"));
+  }
+}
+
+}  // namespace qm
