@@ -60,6 +60,9 @@ struct AppState {
   std::vector<TForm*> forms;
   TForm* main = nullptr;
   TForm* active = nullptr;
+  // The form the program last asked the system to activate. The system's
+  // activation events come later; one for another form meanwhile is stale.
+  TForm* requested = nullptr;
   UString title;
   std::map<int, QCursor> cursors;
   std::unique_ptr<QApplication> ownedApp;
@@ -107,7 +110,7 @@ void Application::Initialize() {
     filter->onPress = [](QWidget* top) {
       for (TForm* f : app().forms)
         if (f->widget() == top) {
-          top->activateWindow();
+          requestActivation(f);
           setActive(f);
         }
     };
@@ -139,6 +142,17 @@ int Application::Run() {
 
 void Application::Terminate() { QApplication::exit(0); }
 
+void Application::requestActivation(TForm* f) {
+  app().requested = f;
+  f->widget()->activateWindow();
+}
+
+void Application::systemActivated(TForm* f) {
+  if (app().requested && app().requested != f) return;  // stale
+  app().requested = nullptr;
+  setActive(f);
+}
+
 void Application::setActive(TForm* f) {
   if (app().active == f) return;  // one activation, one OnActivate
   app().active = f;
@@ -151,7 +165,7 @@ void Application::formHidden(TForm* f) {
   // The desktop hands the activation back to the main window.
   TForm* main = app().main;
   if (main && main != f && main->Visible()) {
-    main->widget()->activateWindow();
+    requestActivation(main);
     setActive(main);
   }
 }
@@ -161,6 +175,7 @@ void Application::destroyForms() {
   app().forms.clear();
   app().main = nullptr;
   app().active = nullptr;
+  app().requested = nullptr;
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
 }
 
@@ -303,8 +318,12 @@ TTimer::TTimer(TForm*) : timer_(std::make_unique<QTimer>()) {
 TTimer::~TTimer() = default;
 
 void TTimer::restart() {
-  if (enabled_ && interval_ > 0) timer_->start(interval_);
-  else timer_->stop();
+  if (enabled_ && interval_ > 0) {
+    timer_->start(interval_);
+    ++starts_;
+  } else {
+    timer_->stop();
+  }
 }
 
 void TTimer::Enabled(bool v) {
@@ -380,7 +399,7 @@ class TForm::Window : public QWidget {
     if (!owner_->surface_.isNull()) p.drawImage(0, 0, owner_->surface_);
   }
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::WindowActivate) Application::setActive(owner_);
+    if (e->type() == QEvent::WindowActivate) Application::systemActivated(owner_);
     return QWidget::event(e);
   }
   void closeEvent(QCloseEvent* e) override {
@@ -471,7 +490,7 @@ void TForm::Show() {
   }
   resized();  // the first showing is the first layout
   window_->raise();
-  window_->activateWindow();
+  Application::requestActivation(this);
   Application::setActive(this);
 }
 

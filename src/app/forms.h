@@ -111,9 +111,11 @@ class TTimer : public TObject {
   void Interval(int ms);
   TNotifyEvent OnTimer;
   void tick();  // what the event loop does when the interval ends; tests call it
+  int starts() const { return starts_; }  // how often the interval was started anew
 
  private:
   void restart();
+  int starts_ = 0;
   bool enabled_ = true;
   int interval_ = 1000;
   std::unique_ptr<QTimer> timer_;
@@ -227,6 +229,8 @@ class Application {
   friend class TForm;
   static void registerForm(TForm* f);
   static void setActive(TForm* f);
+  static void requestActivation(TForm* f);
+  static void systemActivated(TForm* f);
   static void formHidden(TForm* f);
 };
 
