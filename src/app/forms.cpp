@@ -65,7 +65,7 @@ struct AppState {
   TForm* requested = nullptr;
   UString title;
   std::map<int, QCursor> cursors;
-  std::unique_ptr<QApplication> ownedApp;
+  QApplication* ownedApp = nullptr;  // ended by Run, never by a static destructor
 };
 
 AppState& app() {
@@ -101,7 +101,7 @@ void Application::Initialize() {
     static int argc = 1;
     static char name[] = "quizmonarch";
     static char* argv[] = {name, nullptr};
-    app().ownedApp = std::make_unique<QApplication>(argc, argv);
+    app().ownedApp = new QApplication(argc, argv);
   }
   QApplication::setQuitOnLastWindowClosed(false);
   static ActivationFilter* filter = nullptr;
@@ -137,7 +137,11 @@ TForm* Application::ActiveForm() { return app().active; }
 
 int Application::Run() {
   if (app().main) app().main->Show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  destroyForms();
+  delete app().ownedApp;
+  app().ownedApp = nullptr;
+  return code;
 }
 
 void Application::Terminate() { QApplication::exit(0); }

@@ -1,0 +1,97 @@
+#pragma once
+// The whole program on the offscreen platform (800 x 600), in private folders,
+// with a fixed clock, a scripted random generator and a recording error reporter.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QKeyEvent>
+#include <QWidget>
+#include <set>
+
+#include "app/forms.h"
+#include "app/game_state.h"
+#include "app/main_form.h"
+#include "app/startup.h"
+#include "dialogs/confirm.h"
+#include "dialogs/game_over.h"
+#include "dialogs/start_menu.h"
+#include "lifelines/phone_book.h"
+#include "testutil.h"
+
+namespace qmtest {
+
+struct RecordingReporter : qm::ErrorReporter {
+  std::vector<std::string> messages;
+  void report(const std::string& m) override { messages.push_back(m); }
+};
+
+class GameFixture : public ::testing::Test {
+ protected:
+  TempFolders tf;
+  FixedClock clk;
+  ScriptedRandom rnd;
+  RecordingReporter reporter;
+
+  void SetUp() override {
+    qm::setClock(&clk);
+    qm::setRandom(&rnd);
+    qm::setErrorReporter(&reporter);
+    qm::resetGameState();
+    fs::copy_file(fs::path(QM_BUILD_DIR) / "pictures.qmpak", tf.start / "pictures.qmpak");
+    fs::copy_file(fs::path(QM_BUILD_DIR) / "basic.qmdat", tf.start / "basic.qmdat");
+  }
+  void TearDown() override {
+    qm::Application::destroyForms();
+    qm::Form1 = nullptr;
+    qm::Form2 = nullptr;
+    qm::Form3 = nullptr;
+    qm::Form4 = nullptr;
+    qm::Form5 = nullptr;
+    qm::setClock(nullptr);
+    qm::setRandom(nullptr);
+    qm::setErrorReporter(nullptr);
+  }
+
+  // A bank of our own beside the program, using the built picture pack.
+  void useBank(const std::string& utf8Text) { writeBank(tf.start / "basic.qmdat", utf8Text); }
+
+  // Start-up, with the main window at the classic 800 x 600 (the offscreen
+  // screen is 800 x 800).
+  void createAt800x600() {
+    qm::createProgram();
+    qm::Form1->SetBounds(0, 0, 800, 600);
+  }
+  // Start-up, the main window shown (its first layout) and the start menu open.
+  void start() {
+    createAt800x600();
+    qm::Form1->Show();
+    qm::Form1->Timer1->tick();
+  }
+
+  static void click(qm::TImage* box, int x = -1, int y = -1, Qt::MouseButton b = Qt::LeftButton) {
+    const QPoint at = x < 0 ? box->widget()->rect().center() : QPoint(x, y);
+    QTest::mouseClick(box->widget(), b, {}, at);
+  }
+  static qm::TColor pixel(qm::TImage* box, int x, int y) {
+    return box->Picture.image().pixel(x, y) & 0xFFFFFF;
+  }
+  // The centre of answer plate n's hit rectangle.
+  static QPoint plateCentre(int n) {
+    const auto& r = qm::G().answerRects;
+    return {(r[size_t(4 * (n - 1))] + r[size_t(4 * (n - 1) + 1)]) / 2,
+            (r[size_t(4 * (n - 1) + 2)] + r[size_t(4 * (n - 1) + 3)]) / 2};
+  }
+  void answer(int n) {
+    const QPoint p = plateCentre(n);
+    click(qm::Form1->Image2, p.x(), p.y());
+  }
+  // Both reveal stages, as the timer would run them.
+  void reveal() {
+    qm::Form1->Timer2->tick();
+    qm::Form1->Timer2->tick();
+  }
+  std::string log() const { return readFile(tf.documents / "Pellomar" / "results.txt"); }
+};
+
+}  // namespace qmtest

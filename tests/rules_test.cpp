@@ -1,0 +1,173 @@
+// The game's pure rules: layout and plate geometry, the question's line split,
+// the bubble's wrap, winnings and unit words.
+#include <gtest/gtest.h>
+
+#include "game/rules.h"
+#include "lifelines/wrap.h"
+#include "screen/board_text.h"
+#include "screen/geometry.h"
+
+using namespace qm;
+
+TEST(Layout, PlacesTheAreasForTheCommonWindowSizes) {
+  struct Case {
+    int W, H;
+    Bounds panel, board, picture;
+  };
+  const Case cases[] = {
+      {800, 600, {630, 50, 160, 400}, {0, 460, 800, 140}, {61, 60, 519, 390}},
+      {1024, 768, {810, 50, 204, 512}, {0, 572, 1024, 196}, {76, 60, 669, 502}},
+      {1920, 1080, {1526, 50, 384, 720}, {0, 780, 1920, 300}, {295, 60, 946, 710}},
+      {600, 800, {470, 50, 120, 533}, {0, 593, 600, 207}, {10, 149, 460, 345}},
+  };
+  for (const Case& c : cases) {
+    const MainLayout m = computeLayout(c.W, c.H);
+    auto same = [](const Bounds& a, const Bounds& b) {
+      return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+    };
+    EXPECT_TRUE(same(m.panel, c.panel)) << c.W << "x" << c.H << " panel " << m.panel.Left << ","
+                                        << m.panel.Top << " " << m.panel.Width << "x" << m.panel.Height;
+    EXPECT_TRUE(same(m.board, c.board)) << c.W << "x" << c.H << " board";
+    EXPECT_TRUE(same(m.picture, c.picture))
+        << c.W << "x" << c.H << " picture " << m.picture.Left << "," << m.picture.Top << " "
+        << m.picture.Width << "x" << m.picture.Height;
+  }
+  const MainLayout m = computeLayout(800, 600);
+  EXPECT_EQ(m.exitLeft, 770);
+  EXPECT_EQ(m.clockLeft, 550);
+}
+
+TEST(Plates, OnAnEightHundredByOneFortyBoard) {
+  const Plate a = plateGeometry(1, 800, 140);
+  const std::vector<std::pair<int, int>> want = {{10, 70}, {20, 50}, {385, 50},
+                                                 {395, 70}, {385, 90}, {20, 90}};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(a.points[i].X, want[i].first) << i;
+    EXPECT_EQ(a.points[i].Y, want[i].second) << i;
+  }
+  using R = std::array<int, 4>;
+  EXPECT_EQ(a.hit, (R{20, 385, 50, 90}));
+  EXPECT_EQ(plateGeometry(2, 800, 140).hit, (R{415, 780, 50, 90}));
+  EXPECT_EQ(plateGeometry(3, 800, 140).hit, (R{20, 385, 95, 135}));
+  EXPECT_EQ(plateGeometry(4, 800, 140).hit, (R{415, 780, 95, 135}));
+  const Plate q = plateGeometry(5, 800, 140);
+  const std::vector<std::pair<int, int>> wantQ = {{10, 20}, {20, 0}, {780, 0},
+                                                  {790, 20}, {780, 40}, {20, 40}};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(q.points[i].X, wantQ[i].first) << i;
+    EXPECT_EQ(q.points[i].Y, wantQ[i].second) << i;
+  }
+}
+
+TEST(Ladder, RungLinesAndFontSizeRounding) {
+  EXPECT_EQ(rungY(1, 400), 387);
+  EXPECT_EQ(rungY(2, 400), 361);
+  EXPECT_EQ(rungY(15, 400), 23);
+  EXPECT_EQ(rungY(16, 400), -3);
+  EXPECT_EQ(rungY(16, 405), -14);
+  EXPECT_EQ(roundHalfEven(400 / 30.0), 13);
+  EXPECT_EQ(roundHalfEven(405 / 30.0), 14);  // 13.5 to the even 14
+  EXPECT_EQ(roundHalfEven(435 / 30.0), 14);  // 14.5 to the even 14
+}
+
+// A monospaced stand-in: every character is `points` pixels wide.
+static int mono(const UString& s, int points) { return int(s.size()) * points; }
+
+TEST(LineSplit, LastWordsCountsSpacesFromTheEndButNotTheLastCharacter) {
+  EXPECT_EQ(lastwords(u"один два три", 1), u"один два");
+  EXPECT_EQ(lastwords(u"один два три", 2), u"один");
+  EXPECT_EQ(lastwords(u"один два ", 1), u"один");  // the trailing space is never looked at
+}
+
+TEST(LineSplit, FitsOneLineDownToHalfSizeThenMovesWordsDown) {
+  // Board 800 x 140: base 20, half 10, 740 pixels for the text.
+  UString s1, s2;
+  int sz;
+  fitQuestion(u"Короткий вопрос?", 800, 140, mono, s1, s2, sz);
+  EXPECT_EQ(s1, u"Короткий вопрос?");
+  EXPECT_EQ(s2, u"");
+  EXPECT_EQ(sz, 20);
+
+  const UString mid(50, u'x');  // 1000 px at 20: shrinks to 14 and stays on one line
+  fitQuestion(mid, 800, 140, mono, s1, s2, sz);
+  EXPECT_EQ(sz, 14);
+  EXPECT_EQ(s2, u"");
+
+  // 90 characters: one line would need size 8 (< 10); the first line drops
+  // words until it fits at half size or more.
+  const UString longq = u"aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee ffffffffff gggggggggg hhhhhhhhh?";
+  fitQuestion(longq, 800, 140, mono, s1, s2, sz);
+  EXPECT_EQ(s1, u"aaaaaaaaaa bbbbbbbbbb cccccccccc dddddddddd eeeeeeeeee ffffffffff");
+  EXPECT_EQ(s2, u"gggggggggg hhhhhhhhh?");
+  EXPECT_EQ(sz, 11);  // 740 * 20 / 65 / 20 ... = trunc(20 * 740 / 1300)
+}
+
+TEST(LineSplit, TextThatCannotBeSplitEndsWithoutDividingByZero) {
+  UString s1, s2;
+  int sz;
+  const UString word(200, u'w');  // no space at all
+  fitQuestion(word, 800, 140, mono, s1, s2, sz);
+  EXPECT_EQ(s1, word);
+  EXPECT_EQ(s2, u"");
+  EXPECT_EQ(sz, 3);
+  const UString wide = UString(100, u'a') + u" " + UString(100, u'b');  // first word too wide alone
+  fitQuestion(wide, 800, 140, mono, s1, s2, sz);
+  EXPECT_EQ(s1, UString(100, u'a'));
+  EXPECT_EQ(s2, UString(100, u'b'));
+  EXPECT_EQ(sz, 7);
+  fitQuestion(UString(u" ") + UString(100, u'c'), 800, 140, mono, s1, s2, sz);  // an empty first line
+  EXPECT_GE(sz, 1);
+  fitQuestion(u"", 800, 140, mono, s1, s2, sz);
+  EXPECT_EQ(sz, 20);
+}
+
+TEST(Wrap, WordsArePiecesBetweenSingleSpaces) {
+  EXPECT_EQ(wordn(1, u"Это ответ  B."), u"Это");
+  EXPECT_EQ(wordn(3, u"Это ответ  B."), u"");
+  EXPECT_EQ(wordn(4, u"Это ответ  B."), u"B.");
+  EXPECT_EQ(wordCount(u"Это ответ  B."), 4);
+  EXPECT_EQ(wordn(7, u"a b"), u"");
+}
+
+TEST(Wrap, BreaksBeforeTheWordThatWouldPassTheWidth) {
+  auto w = [](const UString& s) { return int(s.size()) * 10; };
+  EXPECT_EQ(wrapLines(u"", 100, w), (std::vector<UString>{u""}));
+  EXPECT_EQ(wrapLines(UString(30, u'x'), 100, w).size(), 1u);  // never split inside a word
+  EXPECT_EQ(wrapLines(u"один два три четыре", 90, w),
+            (std::vector<UString>{u"один два", u"три", u"четыре"}));
+  // A double space stays inside a line; at a break a line keeps its space.
+  EXPECT_EQ(wrapLines(u"Это ответ  B.", 200, w), (std::vector<UString>{u"Это ответ  B."}));
+  EXPECT_EQ(wrapLines(u"Это ответ  B.", 100, w), (std::vector<UString>{u"Это ответ ", u"B."}));
+  EXPECT_EQ(wrapLines(u"Это ответ  B.", 95, w), (std::vector<UString>{u"Это ответ", u" B."}));
+}
+
+TEST(Winnings, ByStepForTakingAndForLosing) {
+  const int32_t take[17] = {0, 0, 1, 3, 5, 10, 30, 50, 75, 100, 200, 300, 500, 750, 1000, 2000, 3000};
+  const int32_t lose[17] = {0, 0, 0, 0, 0, 0, 30, 30, 30, 30, 30, 300, 300, 300, 300, 300, 0};
+  for (int step = 1; step <= 16; ++step) {
+    EXPECT_EQ(winnings(step, true), take[step]) << step;
+    EXPECT_EQ(winnings(step, false), lose[step]) << step;
+  }
+}
+
+TEST(UnitWords, ForOneGameAndForTheTotal) {
+  const std::pair<int32_t, const char16_t*> game[] = {
+      {0, u"баллов"}, {1, u"балл"}, {3, u"балла"}, {4, u"балла"}, {5, u"баллов"}, {21, u"баллов"}};
+  for (auto [w, word] : game) EXPECT_EQ(unitWord(w), word) << w;
+  const std::pair<int32_t, const char16_t*> total[] = {
+      {1, u"балл"},    {21, u"балл"},    {101, u"балл"},   {2, u"балла"},   {33, u"балла"},
+      {104, u"балла"}, {5, u"баллов"},   {11, u"баллов"},  {15, u"баллов"}, {112, u"баллов"},
+      {119, u"баллов"}, {0, u"баллов"},  {20, u"баллов"},  {60, u"баллов"}, {100, u"баллов"},
+      {3000, u"баллов"}};
+  for (auto [t, word] : total) EXPECT_EQ(totalUnitWord(t), word) << t;
+}
+
+TEST(Levels, AGameTakesTwoOrOneQuestionsOfEachLevel) {
+  int taken[10] = {};
+  for (int step = 1; step <= 15; ++step) ++taken[levelOfStep(step)];
+  EXPECT_EQ(std::vector<int>(taken + 1, taken + 10), (std::vector<int>{2, 2, 1, 2, 2, 1, 2, 2, 1}));
+}
+
+TEST(LogDate, IsZeroPaddedWithThreeSpaces) {
+  EXPECT_EQ(logDateLine({2026, 3, 7, 9, 5, 2, 999}), u"[07.03.2026   09:05:02]");
+}
