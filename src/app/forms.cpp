@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <map>
 
 #include "app/errors.h"
@@ -194,6 +195,18 @@ bool LoadCursor(const std::string& name, QImage& image, int& hotX, int& hotY) {
   return !image.isNull();
 }
 
+// ---------------------------------------------------------------- components
+
+TObject::TObject(TForm* owner) : owner_(owner) {
+  if (owner_) owner_->components_.push_back(this);
+}
+
+TObject::~TObject() {
+  if (!owner_) return;
+  auto& list = owner_->components_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
 // ---------------------------------------------------------------- pictures
 
 void TPicture::LoadFromFile(const UString& path) {
@@ -276,12 +289,12 @@ class TImage::Box : public QWidget {
   }
 };
 
-TImage::TImage(TForm* owner) : Picture(this) {
+TImage::TImage(TForm* owner) : TObject(owner), Picture(this) {
   box_ = new Box(this, owner->widget());
   box_->show();
 }
 
-TImage::~TImage() = default;  // the box belongs to the window
+TImage::~TImage() { delete box_; }
 
 int TImage::Left() const { return box_->x(); }
 int TImage::Top() const { return box_->y(); }
@@ -315,7 +328,7 @@ void TImage::FitBitmap() {
 
 // ---------------------------------------------------------------- timers
 
-TTimer::TTimer(TForm*) : timer_(std::make_unique<QTimer>()) {
+TTimer::TTimer(TForm* owner) : TObject(owner), timer_(std::make_unique<QTimer>()) {
   QObject::connect(timer_.get(), &QTimer::timeout, [this] { tick(); });
 }
 
@@ -348,7 +361,7 @@ void TTimer::tick() {
 
 // ---------------------------------------------------------------- edit, label, image list
 
-TEdit::TEdit(TForm* owner, int left, int top, int width, int height) {
+TEdit::TEdit(TForm* owner, int left, int top, int width, int height) : TObject(owner) {
   edit_ = new QLineEdit(owner->widget());
   edit_->setGeometry(left, top, width, height);
   QFont f = Fonts::font(16);
@@ -362,7 +375,8 @@ UString TEdit::Text() const { return edit_->text().toStdU16String(); }
 void TEdit::Text(const UString& s) { edit_->setText(QString::fromStdU16String(s)); }
 
 TLabel::TLabel(TForm* owner, int left, int top, const UString& caption, int pixelHeight,
-               TColor color) {
+               TColor color)
+    : TObject(owner) {
   label_ = new QLabel(QString::fromStdU16String(caption), owner->widget());
   QFont f = Fonts::font(12);
   f.setPixelSize(pixelHeight);
@@ -433,7 +447,10 @@ TForm::TForm(int clientWidth, int clientHeight) : window_(new Window(this)) {
   window_->resize(clientWidth, clientHeight);
 }
 
-TForm::~TForm() { delete window_; }
+TForm::~TForm() {
+  while (!components_.empty()) delete components_.back();  // each takes itself off the list
+  delete window_;
+}
 
 QWidget* TForm::widget() const { return window_; }
 

@@ -18,9 +18,20 @@ class QLabel;
 
 namespace qm {
 
+class TForm;
+
+// A component belongs to the form it was created on, which deletes it.
 class TObject {
  public:
-  virtual ~TObject() = default;
+  TObject() = default;
+  explicit TObject(TForm* owner);
+  virtual ~TObject();
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+
+ private:
+  friend class TForm;
+  TForm* owner_ = nullptr;
 };
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -191,9 +202,11 @@ class TForm : public TObject {
   QWidget* widget() const;
 
  private:
+  friend class TObject;
   friend class TImage;
   friend class Application;
   class Window;
+  std::vector<TObject*> components_;
   void activated();  // this form became the program's active form
   void closeRequested(bool& accept);
   void resized();
