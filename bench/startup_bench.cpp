@@ -85,8 +85,9 @@ Result runChild(const char* self, const char* mode, const fs::path& cwd) {
   const long long t0 = nowNs();
   pid_t pid = fork();
   if (pid == 0) {
-    dup2(fds[1], 3);
-    close(fds[0]);
+    dup2(fds[1], 3);  // the report channel; the read end may have been fd 3 itself
+    if (fds[0] != 3) close(fds[0]);
+    if (fds[1] != 3) close(fds[1]);
     if (chdir(cwd.c_str()) != 0) _exit(127);
     execl(self, self, "--child", mode, (char*)nullptr);
     _exit(127);

@@ -1,5 +1,8 @@
 #include "data/scramble.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/errors.h"
 #include "app/platform.h"
 
@@ -8,9 +11,22 @@ namespace qm {
 void applyKey(const UString& key, size_t& p, unsigned char* bytes, size_t n) {
   const size_t L = key.size();
   if (L == 0) return;
-  for (size_t i = 0; i < n; ++i) {
-    ++p;
-    bytes[i] ^= static_cast<unsigned char>(key[p - 1] & 0xFF);
+  // The key's low bytes, then runs up to the key's end: the inner loop has no
+  // branch and vectorises.
+  unsigned char low[256];
+  std::vector<unsigned char> longKey;
+  unsigned char* k = low;
+  if (L > sizeof low) {
+    longKey.resize(L);
+    k = longKey.data();
+  }
+  for (size_t j = 0; j < L; ++j) k[j] = static_cast<unsigned char>(key[j] & 0xFF);
+  size_t i = 0;
+  while (i < n) {
+    const size_t run = std::min(L - p, n - i);
+    for (size_t j = 0; j < run; ++j) bytes[i + j] ^= k[p + j];
+    i += run;
+    p += run;
     if (p == L) p = 0;
   }
 }
