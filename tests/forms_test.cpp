@@ -199,6 +199,20 @@ TEST_F(Boxes, APressedBoxGetsItsMouseUpWhenReleasedOutside) {
   EXPECT_EQ(events[1], "up 1 190,140");
 }
 
+TEST_F(Boxes, ThePointerEnteringAndLeavingReachesTheBox) {
+  TImage box(form.get());
+  box.SetBounds(100, 50, 25, 25);
+  std::string events;
+  box.OnMouseEnter = [&](TObject*) { events += "enter "; };
+  box.OnMouseLeave = [&](TObject*) { events += "leave "; };
+  form->Show();
+  QWindow* win = form->widget()->windowHandle();
+  QTest::mouseMove(win, QPoint(10, 10));
+  QTest::mouseMove(win, QPoint(110, 60));
+  QTest::mouseMove(win, QPoint(200, 150));
+  EXPECT_EQ(events, "enter leave ");
+}
+
 // --- Forms ---
 
 class Forms : public ::testing::Test {

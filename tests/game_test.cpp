@@ -181,12 +181,14 @@ TEST_F(Steps, AGameTakesEachQuestionOfItsLevelsOnceAndEmptiesThePoolsInPlace) {
 TEST_F(Steps, AQuestionWithAPictureShowsItAndOneWithoutShowsTheLogo) {
   start();
   G().step = 1;
-  const UString packName = G().picturePackName;
   // A bank whose step-1 question has a picture: the logo's bytes in the pack.
   std::string text = "T\r\npictures.qmpak\r\n" + record("С картинкой?", "1", "1", "116432", "90932") +
                      record("Без картинки?", "1");
-  for (int k = 2; k <= 9; ++k) text += record("q" + std::to_string(k), std::to_string(k)) +
-                                       record("r" + std::to_string(k), std::to_string(k));
+  for (int k = 2; k <= 9; ++k) {
+    const std::string level = std::to_string(k);
+    text += record(std::string("q").append(level), level);
+    text += record(std::string("r").append(level), level);
+  }
   useBank(text);
   rnd.queue = {0};
   Form1->startstep();

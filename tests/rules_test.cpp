@@ -70,6 +70,16 @@ TEST(Ladder, RungLinesAndFontSizeRounding) {
   EXPECT_EQ(roundHalfEven(435 / 30.0), 14);  // 14.5 to the even 14
 }
 
+TEST(Ladder, GlowRunsFromAWideDarkEllipseToATinyBrightOne) {
+  const std::vector<GlowEllipse> g = glowEllipses(1, 160, 400);
+  ASSERT_EQ(g.size(), 79u);
+  EXPECT_EQ((std::array<int, 4>{g[0].x1, g[0].y1, g[0].x2, g[0].y2}), (std::array<int, 4>{1, 375, 159, 399}));
+  EXPECT_EQ(g[0].color, 0x000602u);
+  EXPECT_EQ((std::array<int, 4>{g[78].x1, g[78].y1, g[78].x2, g[78].y2}), (std::array<int, 4>{79, 387, 81, 387}));
+  EXPECT_EQ(g[78].color, 0x00FF55u);
+  EXPECT_TRUE(glowEllipses(1, 3, 400).empty());  // a panel under 4 pixels has no glow
+}
+
 // A monospaced stand-in: every character is `points` pixels wide.
 static int mono(const UString& s, int points) { return int(s.size()) * points; }
 

@@ -129,7 +129,13 @@ UString Application::Title() { return app().title; }
 
 void Application::registerForm(TForm* f) {
   app().forms.push_back(f);
-  if (!app().main) app().main = f;
+  if (!app().main) {
+    app().main = f;
+  } else {
+    // The other windows belong to the main window, so that they float over it
+    // on a desktop too, as the classic program's forms did.
+    f->widget()->setParent(app().main->widget(), f->widget()->windowFlags());
+  }
   f->widget()->setWindowTitle(QString::fromStdU16String(app().title));
 }
 
@@ -176,6 +182,7 @@ void Application::formHidden(TForm* f) {
 }
 
 void Application::destroyForms() {
+  // The main form goes last: the other windows are its children.
   auto forms = app().forms;
   app().forms.clear();
   app().main = nullptr;

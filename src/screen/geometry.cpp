@@ -59,6 +59,18 @@ Plate plateGeometry(int n, int W, int H) {
   return p;
 }
 
+std::vector<GlowEllipse> glowEllipses(int ps, int W, int H) {
+  std::vector<GlowEllipse> out;
+  const int hw = W / 2;
+  if (hw < 2) return out;
+  const int cy = rungY(ps, H), r30 = H / 30;
+  for (int i = 2; i <= hw; ++i) {
+    const int rx = hw - i + 1, ry = (r30 * (hw - i + 1)) / hw;
+    out.push_back({hw - rx, cy - ry, hw + rx, cy + ry, RGB(0, (255 * i) / hw, (85 * i) / hw)});
+  }
+  return out;
+}
+
 int rungY(int q, int H) { return H - (H / 15) * q + H / 30; }
 
 int roundHalfEven(double v) { return int(std::nearbyint(v)); }

@@ -1,6 +1,7 @@
 #pragma once
 // Where the main window's areas and the board's plates lie, from the sizes alone.
 #include <array>
+#include <vector>
 
 #include "app/canvas.h"
 
@@ -32,6 +33,14 @@ Plate plateGeometry(int n, int W, int H);
 
 // The ladder's middle line of rung q on a panel H pixels high.
 int rungY(int q, int H);
+// The ladder's glow behind rung ps on a W x H panel: concentric ellipses,
+// drawn in this order, each smaller and brighter than the one before.
+struct GlowEllipse {
+  int x1, y1, x2, y2;
+  TColor color;
+};
+std::vector<GlowEllipse> glowEllipses(int ps, int W, int H);
+
 // Round to nearest, ties to even.
 int roundHalfEven(double v);
 

@@ -13,19 +13,13 @@ void TForm1::setball(int ps) {
   c->Brush.Color(clBlack);
   c->Rectangle(0, 0, W, H);
 
-  const int hw = W / 2;
-  if (hw >= 2) {
-    // Concentric ellipses, each smaller and brighter: a green halo around the
-    // current rung.
-    const int cy = rungY(ps, H), r30 = H / 30;
-    for (int i = 2; i <= hw; ++i) {
-      const TColor col = RGB(0, (255 * i) / hw, (85 * i) / hw);
-      c->Pen.Color = col;
-      c->Brush.Color(col);
-      const int rx = hw - i + 1, ry = (r30 * (hw - i + 1)) / hw;
-      c->Ellipse(hw - rx, cy - ry, hw + rx, cy + ry);
-    }
+  // A green halo that brightens toward the middle of the current rung.
+  for (const GlowEllipse& e : glowEllipses(ps, W, H)) {
+    c->Pen.Color = e.color;
+    c->Brush.Color(e.color);
+    c->Ellipse(e.x1, e.y1, e.x2, e.y2);
   }
+  const int hw = W / 2;
   for (int q = 1; q <= kSteps; ++q) {
     const UString text = IntToStr(kLadder[size_t(q)]);
     c->Pen.Color = clBlack;
