@@ -133,8 +133,9 @@ void Application::registerForm(TForm* f) {
     app().main = f;
   } else {
     // The other windows belong to the main window, so that they float over it
-    // on a desktop too, as the classic program's forms did.
-    f->widget()->setParent(app().main->widget(), f->widget()->windowFlags());
+    // on a desktop too, as the classic program's forms did. X11 keeps only
+    // dialog-type windows above their parent; none is ever modal.
+    f->widget()->setParent(app().main->widget(), Qt::Dialog | Qt::FramelessWindowHint);
   }
   f->widget()->setWindowTitle(QString::fromStdU16String(app().title));
 }
