@@ -302,6 +302,10 @@ TImage::TImage(TForm* owner) : TObject(owner), Picture(this) {
   box_->show();
 }
 
+TImage::TImage(TForm* owner, int left, int top, int width, int height) : TImage(owner) {
+  SetBounds(left, top, width, height);
+}
+
 TImage::~TImage() { delete box_; }
 
 int TImage::Left() const { return box_->x(); }

@@ -77,6 +77,7 @@ class TPicture {
 class TImage : public TObject {
  public:
   explicit TImage(TForm* owner);
+  TImage(TForm* owner, int left, int top, int width, int height);
   ~TImage() override;
 
   int Left() const;

@@ -22,23 +22,18 @@ void usePenCursor(TForm* form) {
 TForm1::TForm1() : TForm(800, 600) {
   Caption = u"Form1";
   Color(0xF0F0F0);  // the design colour; FormCreate makes it black
-  auto image = [this](int l, int t, int w, int h) {
-    auto* img = new TImage(this);
-    img->SetBounds(l, t, w, h);
-    return img;
-  };
-  Image1 = image(624, 40, 160, 400);
-  Image2 = image(24, 480, 105, 105);
-  Image3 = image(240, 232, 105, 105);
+  Image1 = new TImage(this, 624, 40, 160, 400);
+  Image2 = new TImage(this, 24, 480, 105, 105);
+  Image3 = new TImage(this, 240, 232, 105, 105);
   Image3->Center = true;
   Image3->Stretch = true;
-  Image4 = image(8, 8, 50, 40);
-  Image5 = image(79, 8, 50, 40);
-  Image6 = image(152, 8, 50, 40);
-  Image7 = image(224, 8, 50, 40);
+  Image4 = new TImage(this, 8, 8, 50, 40);
+  Image5 = new TImage(this, 79, 8, 50, 40);
+  Image6 = new TImage(this, 152, 8, 50, 40);
+  Image7 = new TImage(this, 224, 8, 50, 40);
   for (TImage* icon : {Image4, Image5, Image6, Image7}) icon->Stretch = true;
-  Image8 = image(504, 8, 25, 25);
-  Image9 = image(296, 8, 200, 40);
+  Image8 = new TImage(this, 504, 8, 25, 25);
+  Image9 = new TImage(this, 296, 8, 200, 40);
 
   Timer1 = new TTimer(this);
   Timer1->Enabled(false);

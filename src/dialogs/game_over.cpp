@@ -14,14 +14,9 @@ constexpr char16_t kNext[] = u"Далее...";
 
 TForm4::TForm4() : TForm(570, 328) {
   Position = poScreenCenter;
-  auto image = [this](int l, int t, int w, int h) {
-    auto* img = new TImage(this);
-    img->SetBounds(l, t, w, h);
-    return img;
-  };
-  Image1 = image(0, 0, 570, 328);
-  Image2 = image(24, 264, 129, 41);
-  Image3 = image(400, 264, 129, 41);
+  Image1 = new TImage(this, 0, 0, 570, 328);
+  Image2 = new TImage(this, 24, 264, 129, 41);
+  Image3 = new TImage(this, 400, 264, 129, 41);
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };

@@ -14,14 +14,9 @@ TForm2::TForm2() : TForm(282, 295) {
   Position = poScreenCenter;
   Label1 = new TLabel(this, 8, 25, u"Ваше имя:", 21, clWhite);
   Edit1 = new TEdit(this, 8, 56, 266, 33);
-  auto image = [this](int l, int t, int w, int h) {
-    auto* img = new TImage(this);
-    img->SetBounds(l, t, w, h);
-    return img;
-  };
-  Image1 = image(18, 103, 247, 48);
-  Image3 = image(18, 157, 247, 48);
-  Image2 = image(80, 232, 105, 48);
+  Image1 = new TImage(this, 18, 103, 247, 48);
+  Image3 = new TImage(this, 18, 157, 247, 48);
+  Image2 = new TImage(this, 80, 232, 105, 48);
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
