@@ -103,6 +103,27 @@ TEST_F(Layout, AnExistingPictureInTheDataFolderStaysInUse) {
   EXPECT_NE(reporter.messages[0].find("50.jpg"), std::string::npos);
 }
 
+using ExitControl = GameFixture;
+
+TEST_F(ExitControl, HoverThickensTheCrossAndAClickEndsTheProgramAtOnce) {
+  start();
+  click(Form2->Image1);  // a game is running
+  TImage* x = Form1->Image8;
+  const QImage rest = x->Picture.image().copy();
+  EXPECT_EQ(pixel(x, 12, 12), clRed);
+  EXPECT_EQ(pixel(x, 0, 12), clBlack);
+  Form1->Image8MouseEnter(x);
+  EXPECT_EQ(pixel(x, 0, 12), kLine);   // the frame, one pixel short of the right edge
+  EXPECT_EQ(pixel(x, 24, 12), clBlack);
+  EXPECT_EQ(pixel(x, 14, 12), clRed);  // the 5-pixel cross
+  Form1->Image8MouseLeave(x);
+  EXPECT_EQ(x->Picture.image(), rest);
+  click(x, 12, 12, Qt::RightButton);
+  EXPECT_TRUE(G().canexit);
+  EXPECT_FALSE(Form1->Visible());
+  EXPECT_FALSE(fs::exists(tf.documents / "Pellomar" / "results.txt"));
+}
+
 using Ladder = GameFixture;
 
 TEST_F(Ladder, ColoursRungsByStateAndGlowsBehindTheCurrentOne) {

@@ -51,6 +51,11 @@ TForm1::TForm1() : TForm(800, 600) {
   Image2->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     Image2MouseUp(s, b, sh, x, y);
   };
+  Image8->OnMouseEnter = [this](TObject* s) { Image8MouseEnter(s); };
+  Image8->OnMouseLeave = [this](TObject* s) { Image8MouseLeave(s); };
+  Image8->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    Image8MouseUp(s, b, sh, x, y);
+  };
   Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
   Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
   Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };

@@ -47,6 +47,11 @@ class TForm1 : public TForm {
   void getstrings(const UString& s, UString& s1, UString& s2, int& sz);
   void Image2MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
+  // Exit control (screen/controls.cpp).
+  void Image8MouseEnter(TObject* Sender);
+  void Image8MouseLeave(TObject* Sender);
+  void Image8MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
   // Points ladder (screen/ladder.cpp).
   void setball(int ps);
 

@@ -18,20 +18,6 @@ void clearBox(TImage* box, TColor c) {
 
 }  // namespace
 
-void drawExitRest(TImage* box, TColor background) {
-  TCanvas* c = box->Canvas();
-  const int W = box->Width(), H = box->Height();
-  c->Pen.Color = background;
-  c->Brush.Color(background);
-  c->Rectangle(0, 0, W, H);
-  c->Pen.Color = clRed;
-  c->Pen.Width = 1;
-  c->MoveTo(0, 0);
-  c->LineTo(W - 1, H - 1);
-  c->MoveTo(W - 1, 0);
-  c->LineTo(0, H - 1);
-}
-
 void TForm1::FormResize(TObject*) {
   GameState& g = G();
   const MainLayout m = computeLayout(Width(), Height());

@@ -1,0 +1,45 @@
+// The exit control in the top right corner: a red cross that ends the program.
+#include "screen/controls.h"
+
+#include "app/main_form.h"
+
+namespace qm {
+
+void drawExitRest(TImage* box, TColor background) {
+  TCanvas* c = box->Canvas();
+  const int W = box->Width(), H = box->Height();
+  c->Pen.Color = background;
+  c->Brush.Color(background);
+  c->Rectangle(0, 0, W, H);
+  c->Pen.Color = clRed;
+  c->Pen.Width = 1;
+  c->MoveTo(0, 0);
+  c->LineTo(W - 1, H - 1);
+  c->MoveTo(W - 1, 0);
+  c->LineTo(0, H - 1);
+}
+
+void drawExitHover(TImage* box) {
+  TCanvas* c = box->Canvas();
+  const int W = box->Width(), H = box->Height();
+  c->Pen.Color = RGB(0x99, 0x99, 0xFF);
+  c->Brush.Color(clBlack);
+  c->Rectangle(0, 0, W - 1, H - 1);  // with the rest look's one-pixel pen
+  c->Pen.Color = clRed;
+  c->Pen.Width = 5;
+  c->MoveTo(0, 0);
+  c->LineTo(W - 1, H - 1);
+  c->MoveTo(W - 1, 0);
+  c->LineTo(0, H - 1);
+}
+
+void TForm1::Image8MouseEnter(TObject*) { drawExitHover(Image8); }
+void TForm1::Image8MouseLeave(TObject*) { drawExitRest(Image8, clBlack); }
+
+void TForm1::Image8MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  // Ends the program at once, whatever the game's state: nothing is logged.
+  G().canexit = true;
+  Close();
+}
+
+}  // namespace qm
