@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "dialogs/start_menu.h"
+#include "screen/controls.h"
 #include "data/scramble.h"
 
 namespace qm {
@@ -96,15 +97,16 @@ void TForm1::setname(const UString& nm) {
   g.step = 1;
   g.totalPoints = 0;
   g.fiftyAvailable = g.audienceAvailable = g.phoneAvailable = true;
+  loadLifelineIcons();
+  setball(g.step);
+  g.gameStartTime = clock().now();
+  clearBox(Image9, Color());
+}
+
+void TForm1::loadLifelineIcons() {
   Image4->Picture.LoadFromFile(picturePath("50.jpg"));
   Image5->Picture.LoadFromFile(picturePath("aud.jpg"));
   Image6->Picture.LoadFromFile(picturePath("call.jpg"));
-  setball(g.step);
-  g.gameStartTime = clock().now();
-  TCanvas* c = Image9->Canvas();
-  c->Pen.Color = Color();
-  c->Brush.Color(Color());
-  c->Rectangle(0, 0, Image9->Width(), Image9->Height());
 }
 
 void TForm1::code(const UString& path, const UString& fn) { qm::code(G().questionKey, path, fn); }

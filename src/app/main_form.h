@@ -38,12 +38,14 @@ class TForm1 : public TForm {
   void decodeimage(int32_t sk, int32_t size);
   void loadq(const UString& fn);
   UString picturePath(const char* name) const;  // dataRoot + "/Pellomar/" + name
+  void loadLifelineIcons();  // the available looks of the three lifelines
 
   // Layout (screen/layout.cpp).
   void FormResize(TObject* Sender);
 
   // Question board (screen/board.cpp).
   void butt(int n, TColor col, const UString& tx);
+  void drawBoard();  // the four answers, then the question, in the neutral fill
   void getstrings(const UString& s, UString& s1, UString& s2, int& sz);
   void Image2MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 

@@ -29,11 +29,7 @@ void TForm1::startstep() {
   change();
   change();
 
-  butt(1, clBlack, g.curq.ans1);
-  butt(2, clBlack, g.curq.ans2);
-  butt(3, clBlack, g.curq.ans3);
-  butt(4, clBlack, g.curq.ans4);
-  butt(5, clBlack, g.curq.qs);
+  drawBoard();
 
   if (picked.size > 0) {
     decodeimage(picked.addr, picked.size);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/main_form.h"
+#include "screen/controls.h"
 
 namespace qm {
 
@@ -29,9 +30,7 @@ void TForm1::SetNewTGame() {
   g.step = 1;
   g.timeUp = false;
   g.fiftyAvailable = g.audienceAvailable = g.phoneAvailable = true;
-  Image4->Picture.LoadFromFile(picturePath("50.jpg"));
-  Image5->Picture.LoadFromFile(picturePath("aud.jpg"));
-  Image6->Picture.LoadFromFile(picturePath("call.jpg"));
+  loadLifelineIcons();
   setball(g.step);
   Timer3->Enabled(true);
 }
@@ -55,13 +54,7 @@ void TForm1::Timer3Timer(TObject*) {
   const int32_t m = t / 60, s = t - 60 * m;
   UString ms = IntToStr(m), ss = IntToStr(s);
   if (ss.size() == 1) ss = u"0" + ss;
-  auto clear = [this] {
-    TCanvas* c = Image9->Canvas();
-    c->Pen.Color = Color();
-    c->Brush.Color(Color());
-    c->Rectangle(0, 0, Image9->Width(), Image9->Height());
-  };
-  clear();
+  clearBox(Image9, Color());
   if (t >= 0) {
     TCanvas* c = Image9->Canvas();
     c->Font.Size = 14;
@@ -72,7 +65,7 @@ void TForm1::Timer3Timer(TObject*) {
   if (t <= 0 && !Timer2->Enabled()) {
     g.timeUp = true;
     gameover(false);
-    clear();
+    clearBox(Image9, Color());
     Timer3->Enabled(false);
   }
 }

@@ -23,11 +23,12 @@ void TForm1::friendmessage(const UString& msg) {
   c->Pen.Color = RGB(0x99, 0x99, 0xFF);
   c->Brush.Color(clBlack);
   c->Rectangle(0, 0, W, H);
-  const int L = numberofstrings(msg);
+  // One wrap serves both the line count and the drawing.
+  const std::vector<UString> lines = bubbleLines(Image1, msg);
+  const int L = int(lines.size());
   const int top = H / 2 - L * S;
   // The text keeps the panel font's colour: the ladder's yellow, or white after
   // an audience poll.
-  const std::vector<UString> lines = bubbleLines(Image1, msg);
   for (size_t j = 0; j < lines.size(); ++j)
     c->TextOut(W / 2 - c->TextWidth(lines[j]) / 2, top + int(j) * 2 * S, lines[j]);
 }

@@ -69,6 +69,15 @@ void TForm1::butt(int n, TColor col, const UString& tx) {
   }
 }
 
+void TForm1::drawBoard() {
+  const quest& q = G().curq;
+  butt(1, clBlack, q.ans1);
+  butt(2, clBlack, q.ans2);
+  butt(3, clBlack, q.ans3);
+  butt(4, clBlack, q.ans4);
+  butt(5, clBlack, q.qs);
+}
+
 void TForm1::getstrings(const UString& s, UString& s1, UString& s2, int& sz) {
   // Widths come from the window's own canvas, in the window font's face.
   TCanvas* wc = Canvas();

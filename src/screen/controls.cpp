@@ -5,32 +5,39 @@
 
 namespace qm {
 
-void drawExitRest(TImage* box, TColor background) {
+namespace {
+
+void redCross(TImage* box, int penWidth) {
   TCanvas* c = box->Canvas();
   const int W = box->Width(), H = box->Height();
-  c->Pen.Color = background;
-  c->Brush.Color(background);
-  c->Rectangle(0, 0, W, H);
   c->Pen.Color = clRed;
-  c->Pen.Width = 1;
+  c->Pen.Width = penWidth;
   c->MoveTo(0, 0);
   c->LineTo(W - 1, H - 1);
   c->MoveTo(W - 1, 0);
   c->LineTo(0, H - 1);
 }
 
+}  // namespace
+
+void clearBox(TImage* box, TColor c) {
+  TCanvas* cv = box->Canvas();
+  cv->Pen.Color = c;
+  cv->Brush.Color(c);
+  cv->Rectangle(0, 0, box->Width(), box->Height());
+}
+
+void drawExitRest(TImage* box, TColor background) {
+  clearBox(box, background);
+  redCross(box, 1);
+}
+
 void drawExitHover(TImage* box) {
   TCanvas* c = box->Canvas();
-  const int W = box->Width(), H = box->Height();
   c->Pen.Color = RGB(0x99, 0x99, 0xFF);
   c->Brush.Color(clBlack);
-  c->Rectangle(0, 0, W - 1, H - 1);  // with the rest look's one-pixel pen
-  c->Pen.Color = clRed;
-  c->Pen.Width = 5;
-  c->MoveTo(0, 0);
-  c->LineTo(W - 1, H - 1);
-  c->MoveTo(W - 1, 0);
-  c->LineTo(0, H - 1);
+  c->Rectangle(0, 0, box->Width() - 1, box->Height() - 1);  // with the rest look's one-pixel pen
+  redCross(box, 5);
 }
 
 void TForm1::Image8MouseEnter(TObject*) { drawExitHover(Image8); }

@@ -7,17 +7,6 @@
 
 namespace qm {
 
-namespace {
-
-void clearBox(TImage* box, TColor c) {
-  TCanvas* cv = box->Canvas();
-  cv->Pen.Color = c;
-  cv->Brush.Color(c);
-  cv->Rectangle(0, 0, box->Width(), box->Height());
-}
-
-}  // namespace
-
 void TForm1::FormResize(TObject*) {
   GameState& g = G();
   const MainLayout m = computeLayout(Width(), Height());
@@ -35,17 +24,11 @@ void TForm1::FormResize(TObject*) {
 
   extractInterfacePictures(g, [&] { Image3->Picture.LoadFromFile(picturePath("logo.jpg")); });
 
-  butt(1, clBlack, g.curq.ans1);
-  butt(2, clBlack, g.curq.ans2);
-  butt(3, clBlack, g.curq.ans3);
-  butt(4, clBlack, g.curq.ans4);
-  butt(5, clBlack, g.curq.qs);
+  drawBoard();
 
   if (++g.resizeCount == 1) {
     Timer1->Enabled(true);
-    Image4->Picture.LoadFromFile(picturePath("50.jpg"));
-    Image5->Picture.LoadFromFile(picturePath("aud.jpg"));
-    Image6->Picture.LoadFromFile(picturePath("call.jpg"));
+    loadLifelineIcons();
     Image7->Picture.LoadFromFile(picturePath("take.jpg"));
   }
 }
